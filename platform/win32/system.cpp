@@ -1,0 +1,38 @@
+#include "platform/system.h"
+
+#include <windows.h>
+
+#include <mmsystem.h>
+
+#include <array>
+
+namespace platform {
+
+std::string CommandLine() { return GetCommandLineA(); }
+
+std::string ProgramPath() {
+    std::array<char, MAX_PATH> path{};
+    return {path.data(), GetModuleFileNameA(nullptr, path.data(), MAX_PATH)};
+}
+
+bool RegisterInstance() {
+    // The mutex exists while any process has it open. The handle is left for Windows to close,
+    // which it does however the process ends.
+    CreateMutexA(nullptr, FALSE, "VortanisScreenSaver.Instance");
+    return GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+Size ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+std::int32_t ShowCursor(std::int32_t show) { return ::ShowCursor(show); }
+
+void SendMciCommand(const char* command) {
+    std::array<char, 2> reply{"0"};
+    mciSendStringA(command, reply.data(), 0, nullptr);
+}
+
+void ShowError(const char* title, const char* text) {
+    MessageBoxA(nullptr, text, title, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
+}  // namespace platform

@@ -1,0 +1,8 @@
+#include <windows.h>
+
+#include "platform/entry.h"
+
+int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*arguments*/,
+                   int /*show*/) {
+    return RunProgram();
+}
