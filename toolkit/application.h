@@ -1,0 +1,22 @@
+// The program as a whole: its life, its other instances and its screen.
+#pragma once
+
+#include "toolkit/units.h"
+
+namespace toolkit {
+
+// Calls `start_up`, which must leave a form loaded, then delivers events until somebody calls End;
+// returns that exit code. However it is left, every form is closed, without its unload handler.
+int Run(void (*start_up)());
+
+// Ends the program at once, by unwinding to Run.
+[[noreturn]] void End(int exit_code = 0);
+
+// Whether another instance of the program was running when this one started.
+Flag PrevInstance();
+
+// The primary screen's size at this moment.
+Twip ScreenWidth();
+Twip ScreenHeight();
+
+}  // namespace toolkit
