@@ -122,5 +122,7 @@ Lines MciCommands(const Process& program) {
         const std::size_t start = found + marker.size();
         commands.push_back(line.substr(start, line.find('"', start) - start));
     }
+    // Wine sends this to itself when it is asked to play a song that did not open.
+    std::erase(commands, "open song wait");
     return commands;
 }
