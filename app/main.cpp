@@ -55,13 +55,13 @@ void Main() {
 }  // namespace
 }  // namespace Modul1
 
-int RunProgram() {
+void RunProgram() {
     try {
-        return toolkit::Run(Modul1::Main);
+        toolkit::Run(Modul1::Main);
     } catch (const std::exception& error) {
         Modul1::ShowMouse();
         // Not SaverCaption: a show that starts meanwhile would take the message for a running show.
         platform::ShowError("Vortanis cannot run", error.what());
-        return EXIT_FAILURE;
+        toolkit::End(EXIT_FAILURE);
     }
 }

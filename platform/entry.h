@@ -1,4 +1,4 @@
 #pragma once
 
-// The one call from the platform into the program: runs it to its end and returns the exit code.
-int RunProgram();
+// The one call from the platform into the program: it ends in platform::Exit.
+[[noreturn]] void RunProgram();

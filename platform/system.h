@@ -35,4 +35,7 @@ Bitmap LoadPicture(const char* name);
 // Shows a message and returns when the user has dismissed it.
 void ShowError(const char* title, const char* text);
 
+// Ends the process, and with it all its windows at once.
+[[noreturn]] void Exit(int exit_code);
+
 }  // namespace platform

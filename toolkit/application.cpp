@@ -6,31 +6,22 @@
 namespace toolkit {
 namespace {
 
-// Not a std::exception, so that no handler of errors takes it for one.
-struct ProgramEnd {
-    int exit_code;
-};
-
-struct FormCloser {
-    ~FormCloser() { Form::CloseAll(); }
-};
-
 Flag prev_instance = kFalse;
 
 }  // namespace
 
-int Run(void (*start_up)()) {
+void Run(void (*start_up)()) {
     prev_instance = platform::RegisterInstance() ? kTrue : kFalse;
-    const FormCloser closer;
     try {
         start_up();
         for (;;) Form::DeliverNextEvent();
-    } catch (const ProgramEnd& end) {
-        return end.exit_code;
+    } catch (...) {
+        Form::CloseAll();
+        throw;
     }
 }
 
-void End(int exit_code) { throw ProgramEnd{exit_code}; }
+void End(int exit_code) { platform::Exit(exit_code); }
 
 Flag PrevInstance() { return prev_instance; }
 

@@ -5,11 +5,11 @@
 
 namespace toolkit {
 
-// Calls `start_up`, which must leave a form loaded, then delivers events until somebody calls End;
-// returns that exit code. However it is left, every form is closed, without its unload handler.
-int Run(void (*start_up)());
+// Calls `start_up`, which must leave a form loaded, then delivers events until somebody calls End.
+// An exception that leaves it has closed every form, without its unload handler.
+[[noreturn]] void Run(void (*start_up)());
 
-// Ends the program at once, by unwinding to Run.
+// Ends the program on the spot: no further statement runs, and no unload handler.
 [[noreturn]] void End(int exit_code = 0);
 
 // Whether another instance of the program was running when this one started.

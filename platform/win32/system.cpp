@@ -35,4 +35,6 @@ void ShowError(const char* title, const char* text) {
     MessageBoxA(nullptr, text, title, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
+void Exit(int exit_code) { ExitProcess(static_cast<UINT>(exit_code)); }
+
 }  // namespace platform

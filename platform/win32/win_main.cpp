@@ -4,5 +4,5 @@
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*arguments*/,
                    int /*show*/) {
-    return RunProgram();
+    RunProgram();
 }

@@ -95,12 +95,9 @@ void Run(Machine machine, const std::function<void(Machine&)>& steps) {
     the_machine = &machine;
     sem_init(&programs_turn, 0, 0);
     sem_init(&tests_turn, 0, 0);
-    std::thread([&machine] {
+    std::thread([] {
         on_programs_thread = true;
-        machine.exit_code = RunProgram();
-        on_programs_thread = false;
-        EXPECT_TRUE(machine.windows.empty()) << "a window has outlived the program";
-        sem_post(&tests_turn);
+        RunProgram();
     }).detach();
     sem_wait(&tests_turn);
     EXPECT_NO_THROW(steps(machine));

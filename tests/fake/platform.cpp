@@ -52,6 +52,11 @@ void ShowError(const char* title, const char* text) {
     Record("ShowError", std::string(title) + ": " + text);
 }
 
+void Exit(int exit_code) {
+    TheMachine().exit_code = exit_code;
+    for (;;) fake::WaitForTest();
+}
+
 struct File::State {
     Mode mode;
     std::size_t position = 0;
