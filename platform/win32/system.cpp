@@ -22,8 +22,6 @@ bool RegisterInstance() {
     return GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
-Size ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
-
 std::int32_t ShowCursor(std::int32_t show) { return ::ShowCursor(show); }
 
 void SendMciCommand(const char* command) {

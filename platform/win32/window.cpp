@@ -12,6 +12,10 @@ using win32::Check;
 
 constexpr const char* kCreateAction = "create a window";
 
+// Kept until Windows announces a change. Under Wine, asking anew on every tick costs as much as
+// all the rest of the tick.
+std::optional<Size> screen_size;
+
 struct Styles {
     DWORD style;
     DWORD extended;
@@ -68,6 +72,11 @@ Mouse MouseFrom(WPARAM w, LPARAM l) {
 
 }  // namespace
 
+Size ScreenSize() {
+    if (!screen_size) screen_size = {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return *screen_size;
+}
+
 // Messages only queue events here. The program's handlers run after NextEvent has returned, so none
 // of them runs inside another, whoever dispatches messages, and their exceptions never get here.
 LRESULT CALLBACK Window::State::Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) noexcept {
@@ -88,6 +97,10 @@ LRESULT CALLBACK Window::State::Procedure(HWND hwnd, UINT message, WPARAM w, LPA
         case WM_CLOSE:
             state->RaiseClosed();
             return 0;
+        case WM_DISPLAYCHANGE:
+        case WM_SETTINGCHANGE:
+            screen_size.reset();
+            break;
         case WM_TIMER:
             state->Raise(TimerTicked{static_cast<int>(w)});
             return 0;

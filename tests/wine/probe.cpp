@@ -5,6 +5,7 @@
 //   probe close HANDLE          sends WM_CLOSE, as a screen-saver host does
 //   probe host                  opens "Host", with the focus in "Field" and a preview area "Area"
 //   probe start PROGRAM LINE    starts PROGRAM with exactly that command line
+//   probe shrink                changes the screen to 800x600
 #include <windows.h>
 
 #include <cstdio>
@@ -61,6 +62,13 @@ int main(int argc, char** argv) {
         PROCESS_INFORMATION process{};
         return !CreateProcessA(argv[2], argv[3], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                &startup, &process);
+    } else if (command == "shrink") {
+        DEVMODEA mode{};
+        mode.dmSize = sizeof mode;
+        mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+        mode.dmPelsWidth = 800;
+        mode.dmPelsHeight = 600;
+        return ChangeDisplaySettingsA(&mode, 0) == DISP_CHANGE_SUCCESSFUL ? 0 : 1;
     } else if (command == "hold" || command == "host") {
         if (command == "host") OpenHost();
         std::printf("%ld\n", HandleToLong(GetDesktopWindow()));

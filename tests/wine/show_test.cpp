@@ -95,6 +95,17 @@ TEST_P(Show, CoversTheScreenAndRunsOnThroughKeysWithoutACharacter) {
     EXPECT_EQ(show.ExitCode(), 0);
 }
 
+TEST_P(Show, NoticesWhenTheScreenChangesSize) {
+    const Process show = Start({"/s"});
+    ASSERT_TRUE(ShowComesUp());
+    desktop.Probe({"shrink"});
+    // In this cycle, or on a busy machine in the next.
+    const auto centred_anew = [&] {
+        return desktop.Screenshot().Find(Asset("along")) == Point{259, 192};
+    };
+    EXPECT_TRUE(Eventually(centred_anew) || Eventually(centred_anew));
+}
+
 TEST_P(Show, EndsOnInput) {
     constexpr Point kOnTheLogo{500, 120};
     const std::pair<const char*, std::function<void(Process&)>> endings[] = {
