@@ -23,8 +23,8 @@ prepare_wine() {
         # Only the 64-bit wineboot works everywhere, so the 32-bit half is added by hand.
         /usr/lib/wine/wine64 wineboot -i 2>"$DESKTOP/log" || die "wineboot: $(<"$DESKTOP/log")"
         ln -sf /usr/lib/i386-linux-gnu/wine/i386-windows/* "$WINEPREFIX/drive_c/windows/syswow64/"
-        # Among them the font of the close box, which Debian's Wine does not find by itself.
-        ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+        # The font of the close box, which Debian's Wine does not find by itself.
+        ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
         # Without this a 32-bit program can decode no JPEG.
         "$WINE_EXEC" "$WINEPREFIX/drive_c/windows/syswow64/regsvr32.exe" /s windowscodecs.dll
         "$WINESERVER" -w
