@@ -57,6 +57,10 @@ void DrawStretched(const DRAWITEMSTRUCT& item, const Bitmap& picture) {
 bool Window::State::OnDialogMessage(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_COMMAND: {
+            if (HIWORD(w) == BN_KILLFOCUS) {
+                // Tab marks a button as the default one, and only another Tab would undo that.
+                SendMessageA(reinterpret_cast<HWND>(l), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+            }
             // There is no default button: Enter presses the one that has the focus, or none.
             const bool enter = LOWORD(w) == IDOK && IsCommandButton(GetFocus());
             const int id = (enter ? GetDlgCtrlID(GetFocus()) : LOWORD(w)) - kIdOffset;
@@ -95,7 +99,7 @@ HWND Window::State::AddControl(const char* type, DWORD style, Rect bounds, const
 }
 
 void Window::AddCommandButton(int id, Rect bounds, const char* caption) {
-    state_->AddControl("BUTTON", BS_PUSHBUTTON | WS_TABSTOP, bounds, caption, id);
+    state_->AddControl("BUTTON", BS_PUSHBUTTON | BS_NOTIFY | WS_TABSTOP, bounds, caption, id);
 }
 
 void Window::AddOptionButton(int id, Rect bounds, const char* caption) {

@@ -53,8 +53,11 @@ TEST_P(Dialogs, ClicksChooseAndOkStores) {
                              "32 304 97 33 &Background on", "152 304 97 33 B&ackground off",
                              "16 360 81 33 &Version", "120 360 73 33 &Test", "216 360 81 33 &Ok"));
     ASSERT_TRUE(FocusComesTo("&Test"));
+    desktop.Press({"Tab"});
     ClickOn(kMusicOff);
     ClickOn(kBackgroundOn);
+    ASSERT_TRUE(FocusComesTo(kBackgroundOn));
+    EXPECT_EQ(desktop.Await("&Ok").style & kDefaultButton, 0U) << "Tab has left its mark";
     ClickOn("&Ok");
     EXPECT_EQ(program.ExitCode(), 0);
     EXPECT_EQ(ReadFile(desktop.settings_file()), "4\r\n");
