@@ -21,7 +21,7 @@ prepare_wine() {
         new_desktop
         start_screen 640x480
         # Only the 64-bit wineboot works everywhere, so the 32-bit half is added by hand.
-        /usr/lib/wine/wine64 wineboot -i 2>"$DESKTOP/log" || die "wineboot: $(<"$DESKTOP/log")"
+        "$WINE_EXEC" wineboot -i 2>"$DESKTOP/log" || die "wineboot: $(<"$DESKTOP/log")"
         ln -sf /usr/lib/i386-linux-gnu/wine/i386-windows/* "$WINEPREFIX/drive_c/windows/syswow64/"
         # The font of the close box, which Debian's Wine does not find by itself.
         ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -52,7 +52,7 @@ start_desktop() {
 "Default"="$1"
 END
     "$WINESERVER" -p
-    /usr/lib/wine/wine64 wineboot
+    "$WINE_EXEC" wineboot
 }
 
 new_desktop() {
@@ -79,7 +79,7 @@ stop_desktop() {
         "$WINESERVER" -w
     fi
     if [[ -n ${XVFB_PID-} ]]; then
-        kill "$XVFB_PID" || true
+        kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" || true
     fi
     rm -rf "$DESKTOP"

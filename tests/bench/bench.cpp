@@ -122,7 +122,7 @@ void MeasureStartAndEnd() {
         for (Times& of : times) {
             Require(Eventually([&] { return !picture_shows(); }));
             const double started = Seconds();
-            Process process({"/usr/lib/wine/wine64", of.program, "/s"});
+            Process process = desktop.Start(of.program, {"/s"});
             Require(Eventually(picture_shows, 1ms));
             of.start.push_back(1000 * (Seconds() - started));
 

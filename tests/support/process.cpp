@@ -78,7 +78,10 @@ void Process::Kill() {
 
 std::string OutputOf(const Lines& command) {
     Process process(command);
-    if (process.ExitCode() != 0) throw std::runtime_error(command[0] + ": " + process.Output());
+    if (const std::optional<int> code = process.ExitCode(); code != 0) {
+        const std::string outcome = code ? " ended with " + std::to_string(*code) : " hangs";
+        throw std::runtime_error(command[0] + outcome + ": " + process.Output());
+    }
     return process.Output();
 }
 
