@@ -18,8 +18,7 @@ constexpr std::uint32_t SWP_SHOWWINDOW = 0x0040;
 
 class PreviewForm : public toolkit::Form {
   public:
-    PreviewForm()
-        : Form({toolkit::WindowKind::kEmbeddable, "Preview", nullptr, {0, 0, 2280, 1665}}) {}
+    PreviewForm() : Form({toolkit::WindowKind::kEmbeddable, "Preview", nullptr, 2280, 1665}) {}
 
   private:
     toolkit::Picture Logo{this, "preview", toolkit::Picture::kVisible};

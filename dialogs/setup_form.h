@@ -8,8 +8,7 @@
 // The options dialog. The choice lives in its option buttons until Ok or Test stores it.
 class SetupForm : public toolkit::Form {
   public:
-    SetupForm()
-        : Form({toolkit::WindowKind::kFixedSingle, "Setup", "setup_icon", {0, 0, 4695, 6000}}) {}
+    SetupForm() : Form({toolkit::WindowKind::kFixedSingle, "Setup", "setup_icon", 4695, 6000}) {}
 
   private:
     using Button = toolkit::CommandButton;

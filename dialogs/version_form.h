@@ -6,10 +6,7 @@
 class VersionForm : public toolkit::Form {
   public:
     VersionForm()
-        : Form({toolkit::WindowKind::kFixedDialog,
-                "Version-Info",
-                "version_icon",
-                {0, 0, 4380, 4545}}) {}
+        : Form({toolkit::WindowKind::kFixedDialog, "Version-Info", "version_icon", 4380, 4545}) {}
 
   private:
     using Label = toolkit::Label;
@@ -28,8 +25,8 @@ class VersionForm : public toolkit::Form {
     Label Label10{this, { 120, 3000, 4095, 255}, "- An automated viewer of all nine flights"};
     Label Label8 {this, { 120, 2640, 4095, 255}, "Beta Test by :", kLeft, kHeading};
     Label Label4 {this, { 120, 1800, 4095, 255}, "Changes to Version 1.03 :", kLeft, kHeading};
-    Label Label3 {this, { 120, 1080, 4095, 495},
-                  "The whole program is this one file:\nthere is nothing else to download.", kCentred};
+    Label Label3 {this, { 120, 1080, 4095, 495}, "The whole program is this one file:\n"
+                                                 "there is nothing else to download.", kCentred};
     Label Label2 {this, { 120,  720, 4095, 255}, "SCREEN SAVER Version 1.04", kCentred};
     Label Label1 {this, { 240,  240, 3855, 375}, "VORTANIS", kCentred, kTitle};
     // clang-format on

@@ -40,8 +40,7 @@ struct Surface {
 
 class Window {
   public:
-    // Creates it hidden. With an `owner` it is modal and has no task-bar button. `icon` may be
-    // null.
+    // Starts hidden. With an `owner` it is modal and has no task-bar button. `icon` may be null.
     Window(WindowKind kind, const char* caption, const char* icon, Size client, Window* owner);
     ~Window();
 

@@ -13,9 +13,9 @@ void Form::Load() { Open(nullptr); }
 
 void Form::Open(platform::Window* owner) {
     if (window_) return;
-    const platform::Rect client = design_.client.InPixels();
-    window_.emplace(design_.kind, design_.caption, design_.icon,
-                    platform::Size{client.Width(), client.Height()}, owner);
+    const platform::Size client{NearestPixel(design_.client_width),
+                                NearestPixel(design_.client_height)};
+    window_.emplace(design_.kind, design_.caption, design_.icon, client, owner);
     loaded_forms.push_back(this);
     for (Control* control : controls_) control->Create();
     Form_Load();

@@ -19,7 +19,8 @@ struct FormDesign {
     WindowKind kind;
     const char* caption;
     const char* icon = nullptr;
-    Box client = {};  // Only the size counts.
+    Twip client_width = 0;
+    Twip client_height = 0;
 };
 
 // A window with its controls. A derived class declares the controls as members, in the order of the

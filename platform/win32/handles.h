@@ -24,6 +24,7 @@ using OwnedBitmap = Owned<HBITMAP, DeleteObject>;
 using OwnedDc = Owned<HDC, DeleteDC>;
 using OwnedFile = Owned<HANDLE, CloseHandle>;
 using OwnedFont = Owned<HFONT, DeleteObject>;
+using OwnedIcon = Owned<HICON, DestroyIcon>;
 using OwnedWindow = Owned<HWND, DestroyWindow>;
 template <typename Interface>
 using OwnedInterface = Owned<Interface*, ReleaseInterface>;

@@ -55,12 +55,12 @@ Rect CentredBounds(Size client, Styles styles) {
     return RectAt({(screen.width - size.width) / 2, (screen.height - size.height) / 2}, size);
 }
 
-void SetIcon(HWND hwnd, WPARAM which, const char* name, int size_metric) {
+win32::OwnedIcon SetIcon(HWND hwnd, WPARAM which, const char* name, int size_metric) {
     const int size = GetSystemMetrics(size_metric);
-    // Not LR_SHARED: that would hand back the size loaded first. The icon lasts as the process
-    // does.
+    // Not LR_SHARED: that would hand back the size loaded first.
     HANDLE icon = LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_ICON, size, size, 0);
     SendMessageA(hwnd, WM_SETICON, which, reinterpret_cast<LPARAM>(Check(icon, "load an icon")));
+    return win32::OwnedIcon(static_cast<HICON>(icon));
 }
 
 Mouse MouseFrom(WPARAM w, LPARAM l) {
@@ -151,8 +151,6 @@ void Window::State::Paint() {
     EndPaint(hwnd, &paint);
 }
 
-void Window::State::Raise(const Event& event) { events.push_back(event); }
-
 void Window::State::RaiseClosed() {
     if (window && !IsWindowEnabled(hwnd)) return;  // Behind a modal window.
     Raise(Closed{});
@@ -179,8 +177,8 @@ Window::Window(WindowKind kind, const char* caption, const char* icon, Size clie
         ::SetWindowLongA(state.hwnd, GWL_STYLE, WS_CLIPSIBLINGS);
     }
     if (icon != nullptr) {
-        SetIcon(state.hwnd, ICON_BIG, icon, SM_CXICON);
-        SetIcon(state.hwnd, ICON_SMALL, icon, SM_CXSMICON);
+        state.big_icon = SetIcon(state.hwnd, ICON_BIG, icon, SM_CXICON);
+        state.small_icon = SetIcon(state.hwnd, ICON_SMALL, icon, SM_CXSMICON);
     }
 }
 

@@ -13,10 +13,10 @@ namespace platform {
 struct Window::State {
     // window.cpp
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) noexcept;
-    // These two return whether they have dealt with the message.
+    // Returns whether it has dealt with the message, as does OnDialogMessage.
     bool OnBorderlessMessage(UINT message, WPARAM w, LPARAM l);
     void Paint();
-    void Raise(const Event& event);
+    void Raise(const Event& event) { events.push_back(event); }
     void RaiseClosed();
 
     // controls.cpp
@@ -26,6 +26,8 @@ struct Window::State {
 
     bool is_dialog = false;
     HWND owner = nullptr;
+    win32::OwnedIcon big_icon;
+    win32::OwnedIcon small_icon;
     std::vector<Event> events;  // Oldest first; unlike a deque it stops allocating.
     std::optional<win32::BackBuffer> back_buffer;
 
@@ -35,8 +37,7 @@ struct Window::State {
     std::map<HWND, Bitmap> images;
 
     HWND hwnd = nullptr;
-    // Empty once somebody else has destroyed the window. Last, so that everything above outlives
-    // it.
+    // Empty once somebody else has destroyed the window. Last, so that the rest outlives it.
     win32::OwnedWindow window;
 };
 

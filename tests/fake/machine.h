@@ -1,6 +1,5 @@
 // A pretend Windows with a virtual clock. A test describes the machine, starts the real program on
-// it through its real entry point, and plays the user. A broken contract of the seam fails the
-// test.
+// it through its real entry point, and plays the user. Breaking the seam's contracts fails it.
 #pragma once
 
 #include <chrono>

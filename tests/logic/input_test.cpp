@@ -47,8 +47,8 @@ TEST(Input, ClosingTheWindowUnloadsTheShow) {
 TEST(Input, WhatArrivesDuringASlowMusicCommandWaitsForTheHandlerToReturn) {
     fake::Run({.settings = "1"}, [](Machine& m) {
         const Event stale_tick = platform::TimerTicked{m.Front().timers.begin()->first};
-        m.on_call = [&](const std::string& call) {
-            if (call.starts_with("mci open")) m.Front().events = {stale_tick, kKey};
+        m.on_call = [&](const std::string& /*call*/) {
+            if (m.Calls("mci ").size() == 1) m.Front().events = {stale_tick, kKey};
         };
         m.Tick();
         EXPECT_EQ(m.Calls("mci "), (Lines{"open VN1.mid type sequencer alias song", "play song",

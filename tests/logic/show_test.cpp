@@ -186,9 +186,10 @@ TEST(Show, FlightsAndCaptionFollowANewScreenSizeButTheLayoutStays) {
     });
 }
 
-// The small screen makes ships cross backgrounds and the caption overlap the logo.
+// So low a screen makes ships cross backgrounds and the caption overlap the logo; so wide a one
+// makes the steps longer than the pictures' black edges, which would otherwise wipe out a trail.
 TEST(Show, TheScreenAlwaysEqualsAFreshDrawingOfThePictures) {
-    fake::Run({.screen = {640, 360}, .settings = "4"}, [](Machine& m) {
+    fake::Run({.screen = {2560, 360}, .settings = "4"}, [](Machine& m) {
         const auto pixel = [](double twips) { return static_cast<int>(std::round(twips / 15)); };
         const auto expect_fresh = [&] {
             Image fresh(m.screen);
@@ -202,7 +203,7 @@ TEST(Show, TheScreenAlwaysEqualsAFreshDrawingOfThePictures) {
         for (int phase = 0; phase <= kPhases; ++phase) {
             expect_fresh();
             m.FinishPhase([&] {
-                if (++ticks % 23 == 0) expect_fresh();
+                if (++ticks % 53 == 0) expect_fresh();
             });
         }
     });
