@@ -47,6 +47,8 @@ void Modul1::StartPreview(std::string_view arguments) {
     platform::SetWindowLongA(frmPreview.Handle(), GWL_STYLE, style | WS_CHILD);
     EndUnless(platform::SetParent(frmPreview.Handle(), host));
     platform::SetWindowLongA(frmPreview.Handle(), GWL_HWNDPARENT, host);
+    // SetParent can change this process's DPI awareness, and with it the size the host reports.
+    EndUnless(platform::GetClientRect(host, area));
     platform::SetWindowPos(frmPreview.Handle(), 0, 0, 0, area.right, area.bottom,
                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     EndUnless(platform::IsWindow(host));

@@ -53,6 +53,7 @@ struct Machine {
     std::string other_window;  // The caption of some other process's window.
     int cursor_count = 0;
     bool host_exists = true;
+    platform::Size host_size{200, 100};
     std::string failing_call;                              // It throws.
     std::function<void(const std::string& call)> on_call;  // Runs inside each logged call.
 

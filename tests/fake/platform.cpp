@@ -96,7 +96,7 @@ bool IsWindow(WindowHandle window) {
 
 bool GetClientRect(WindowHandle window, Rect& client) {
     if (!RecordOnWindow("GetClientRect", window)) return false;
-    client = {0, 0, 200, 100};
+    client = RectAt({}, TheMachine().host_size);
     return true;
 }
 

@@ -36,11 +36,12 @@ TEST(Preview, ABadHandleGivesOneMessageThatSaysWhatIsWrong) {
 
 TEST(Preview, BecomesAChildOfTheHostAndEndsWithIt) {
     fake::Run({.arguments = "/p 65890"}, [](Machine& m) {
-        EXPECT_EQ(m.log, (Lines{"RegisterInstance", "GetClientRect 65890", "Window Preview",
-                                "SetCaption Preview", "GetWindowLongA own -16",
-                                "SetWindowLongA own -16 " + std::to_string(0x44000000),
-                                "SetParent own 65890", "SetWindowLongA own -8 65890",
-                                "SetWindowPos own 0 0 0 200 100 84", "OffScreen"}));
+        EXPECT_EQ(m.log,
+                  (Lines{"RegisterInstance", "GetClientRect 65890", "Window Preview",
+                         "SetCaption Preview", "GetWindowLongA own -16",
+                         "SetWindowLongA own -16 " + std::to_string(0x44000000),
+                         "SetParent own 65890", "SetWindowLongA own -8 65890",
+                         "GetClientRect 65890", "SetWindowPos own 0 0 0 200 100 84", "OffScreen"}));
         EXPECT_FALSE(m.Front().shown) << "showing it the usual way would take the focus";
         EXPECT_TRUE(m.Front().timers.empty());
         m.Send(platform::MousePressed{});
@@ -49,9 +50,18 @@ TEST(Preview, BecomesAChildOfTheHostAndEndsWithIt) {
     });
 }
 
+TEST(Preview, FillsAHostWhoseReportedSizeChangesAtSetParent) {
+    const auto scale = [](const std::string& call) {
+        if (call.starts_with("SetParent")) fake::TheMachine().host_size = {300, 150};
+    };
+    fake::Run({.arguments = "/p 65890", .on_call = scale}, [](Machine& m) {
+        EXPECT_EQ(m.Front().bounds, (platform::Rect{0, 0, 300, 150}));
+    });
+}
+
 TEST(Preview, EndsQuietlyWhereverInTheStartUpTheHostGoesAway) {
     for (const std::string last_call :
-         {"RegisterInstance", "Window", "SetParent", "SetWindowPos"}) {
+         {"RegisterInstance", "Window", "SetParent", "SetWindowLongA own -8", "SetWindowPos"}) {
         SCOPED_TRACE(last_call);
         const auto vanish = [&](const std::string& call) {
             if (call.starts_with(last_call)) fake::TheMachine().host_exists = false;
