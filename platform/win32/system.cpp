@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "platform/win32/common_controls.h"
+
 namespace platform {
 
 std::string CommandLine() { return GetCommandLineA(); }
@@ -30,6 +32,7 @@ void SendMciCommand(const char* command) {
 }
 
 void ShowError(const char* title, const char* text) {
+    win32::LoadCommonControls();
     MessageBoxA(nullptr, text, title, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "platform/system.h"
+#include "platform/win32/common_controls.h"
 #include "platform/win32/window_state.h"
 
 namespace platform {
@@ -163,6 +164,7 @@ Window::Window(WindowKind kind, const char* caption, const char* icon, Size clie
     State& state = *state_;
     state.is_dialog = kind == WindowKind::kFixedSingle || kind == WindowKind::kFixedDialog;
     state.owner = owner != nullptr ? owner->state_->hwnd : nullptr;
+    if (state.is_dialog) win32::LoadCommonControls();
 
     const Styles styles = StylesOf(kind);
     const Rect bounds = state.is_dialog ? CentredBounds(client, styles) : RectAt({}, client);
