@@ -68,7 +68,7 @@ class Window {
     void SetChecked(int id, bool checked);
     void AddFrame(Rect bounds);
     void AddLabel(Rect bounds, const char* text, TextLayout layout, const Font& font);
-    // Draws `picture` stretched to fill `bounds` inside a border.
+    // Draws `picture` stretched to fill `bounds` inside a border of one pixel.
     void AddImage(Rect bounds, Bitmap picture);
 
   private:

@@ -18,7 +18,7 @@ inline constexpr Flag kFalse = 0;
 using Twip = float;
 static_assert(FLT_EVAL_METHOD == 0, "x87 excess precision would change the flights' paths");
 
-// The program is not DPI-aware, so to it every screen has 96 pixels to the inch.
+// The program is not DPI-aware: it counts 96 pixels to the inch, whether or not Windows scales it.
 inline constexpr int kTwipsPerPixel = 15;
 
 inline Twip ToTwips(int pixels) { return static_cast<Twip>(pixels * kTwipsPerPixel); }

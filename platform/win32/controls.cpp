@@ -17,6 +17,8 @@ constexpr const char* kCreateAction = "create a control";
 // Keeps our identifiers apart from IDOK and IDCANCEL, which stand for Enter and Escape.
 constexpr int kIdOffset = 100;
 
+// The boxes are fixed in pixels, so the fonts must be too. Windows' stock fonts are not: they grow
+// with the user's text size.
 win32::OwnedFont MakeFont(const Font& font) {
     const int pixels = static_cast<int>(std::lround(font.points * 96 / 72));
     return win32::OwnedFont(
@@ -27,7 +29,7 @@ win32::OwnedFont MakeFont(const Font& font) {
               "create a font"));
 }
 
-void SetFont(HWND control, HGDIOBJ font) {
+void SetFont(HWND control, HFONT font) {
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
@@ -85,16 +87,17 @@ bool Window::State::OnDialogMessage(UINT message, WPARAM w, LPARAM l) {
     }
 }
 
-HWND Window::State::AddControl(const char* type, DWORD style, Rect bounds, const char* text, int id,
-                               DWORD extended_style) {
+HWND Window::State::AddControl(const char* type, DWORD style, Rect bounds, const char* text,
+                               int id) {
+    if (!default_font) default_font = MakeFont({});
     // The arrow keys stay within a run of like controls.
     const DWORD group = std::exchange(last_control_style, style) == style ? 0 : WS_GROUP;
     HWND control =
-        Check(CreateWindowExA(extended_style, type, text, WS_CHILD | WS_VISIBLE | group | style,
-                              bounds.left, bounds.top, bounds.Width(), bounds.Height(), hwnd,
+        Check(CreateWindowExA(0, type, text, WS_CHILD | WS_VISIBLE | group | style, bounds.left,
+                              bounds.top, bounds.Width(), bounds.Height(), hwnd,
                               reinterpret_cast<HMENU>(INT_PTR{id} + kIdOffset), nullptr, nullptr),
               kCreateAction);
-    SetFont(control, GetStockObject(DEFAULT_GUI_FONT));
+    SetFont(control, default_font.get());
     return control;
 }
 
@@ -125,7 +128,7 @@ void Window::AddLabel(Rect bounds, const char* text, TextLayout layout, const Fo
 
 void Window::AddImage(Rect bounds, Bitmap picture) {
     // Drawn by us because a static control stretches by dropping and doubling rows.
-    HWND control = state_->AddControl("STATIC", SS_OWNERDRAW, bounds, "", 0, WS_EX_CLIENTEDGE);
+    HWND control = state_->AddControl("STATIC", SS_OWNERDRAW | WS_BORDER, bounds);
     state_->images.emplace(control, std::move(picture));
 }
 

@@ -21,8 +21,7 @@ struct Window::State {
 
     // controls.cpp
     bool OnDialogMessage(UINT message, WPARAM w, LPARAM l);
-    HWND AddControl(const char* type, DWORD style, Rect bounds, const char* text = "", int id = 0,
-                    DWORD extended_style = 0);
+    HWND AddControl(const char* type, DWORD style, Rect bounds, const char* text = "", int id = 0);
 
     bool is_dialog = false;
     HWND owner = nullptr;
@@ -33,6 +32,7 @@ struct Window::State {
 
     HWND focus = nullptr;  // The control that had the focus when the window was last active.
     std::optional<DWORD> last_control_style;
+    win32::OwnedFont default_font;
     std::vector<win32::OwnedFont> fonts;
     std::map<HWND, Bitmap> images;
 
