@@ -32,8 +32,9 @@ prepare_wine() {
     )
 }
 
-# start_desktop WIDTHxHEIGHT [DISPLAY]: a fresh Wine desktop that lasts until this shell exits. It
-# is a window on DISPLAY, or else fills a virtual screen whose pixels are in the file $FRAMEBUFFER.
+# start_desktop WIDTHxHEIGHT [DISPLAY [DPI]]: a fresh Wine desktop that lasts until this shell exits.
+# It is a window on DISPLAY, or else fills a virtual screen whose pixels are in the file $FRAMEBUFFER.
+# A DPI above 96 enlarges the stock fonts and the window frames, and scales nothing else.
 start_desktop() {
     new_desktop
     if [[ -n ${2-} ]]; then export DISPLAY=$2; else start_screen "$1"; fi
@@ -50,6 +51,9 @@ start_desktop() {
 
 [Software\\\\Wine\\\\Explorer\\\\Desktops]
 "Default"="$1"
+
+[Control Panel\\\\Desktop]
+"LogPixels"=dword:$(printf %08x "${3-96}")
 END
     "$WINESERVER" -p
     "$WINE_EXEC" wineboot

@@ -19,10 +19,10 @@ std::string BuiltFile(const std::string& build, const std::string& name) {
     return SOURCE_DIR "/build/" + build + "/" + name;
 }
 
-Desktop::Desktop(platform::Size size)
+Desktop::Desktop(platform::Size size, int dpi)
     : size_(size),
       server_({SOURCE_DIR "/scripts/lib/serve-desktop",
-               to_string(size.width) + "x" + to_string(size.height)}) {
+               to_string(size.width) + "x" + to_string(size.height), to_string(dpi)}) {
     const auto ready = [this] { return server_.Output().ends_with("\n\n"); };
     Eventually([&] { return ready() || !server_.Running(); });
     if (!ready()) throw std::runtime_error("no desktop: " + server_.Output());

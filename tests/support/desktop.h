@@ -23,7 +23,7 @@ std::string BuiltFile(const std::string& build,
 // and working folder, so there can be only one at a time.
 class Desktop {
   public:
-    explicit Desktop(platform::Size size = {1024, 768});
+    explicit Desktop(platform::Size size = {1024, 768}, int dpi = 96);
     ~Desktop();
 
     // Its output is Wine's trace of `channels`.

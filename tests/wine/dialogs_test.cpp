@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/wine/fixture.h"
 
 namespace {
@@ -61,6 +63,43 @@ TEST_P(Dialogs, ClicksChooseAndOkStores) {
     ClickOn("&Ok");
     EXPECT_EQ(program.ExitCode(), 0);
     EXPECT_EQ(ReadFile(desktop.settings_file()), "4\r\n");
+}
+
+TEST_P(Dialogs, TheTitlePictureHasABorderOfOnePixel) {
+    const Process program = Start({"/c"});
+    const platform::Rect client = desktop.Await("Setup").area;
+    // A border's rows are plain, and the picture's are not.
+    const auto picture_rows = [&] {
+        const Image screen = desktop.Screenshot();
+        int rows = 0;
+        for (int y = client.top + 16; y < client.top + 16 + 124; ++y) {
+            std::set<platform::Pixel> colours;
+            for (int x = 20; x < 290; ++x) colours.insert(screen.At(client.left + x, y));
+            if (colours.size() > 1) ++rows;
+        }
+        return rows;
+    };
+    EXPECT_TRUE(Eventually([&] { return picture_rows() == 122; })) << picture_rows();
+}
+
+TEST_P(Dialogs, OnlyADialogOrAMessageInitialisesTheCommonControls) {
+    struct Case {
+        Lines arguments;
+        const char* window;
+        bool initialises;
+    };
+    const Case cases[] = {
+        {{"/c"}, "Setup", true},
+        {{"/p", "none"}, "Vortanis cannot run", true},
+        {{"/p", desktop.handle()}, "Preview", false},
+        {{"/s"}, kShow, false},
+    };
+    for (const Case& c : cases) {
+        const Process program = desktop.Start(BuiltFile(GetParam()), c.arguments, "+commctrl");
+        desktop.Await(c.window);
+        EXPECT_EQ(program.Output().find("InitCommonControlsEx") != std::string::npos, c.initialises)
+            << c.window;
+    }
 }
 
 TEST_P(Dialogs, TheKeyboardReachesEverything) {

@@ -12,7 +12,10 @@ inline constexpr std::uint32_t kChild = 0x40000000;
 inline constexpr std::uint32_t kDisabled = 0x08000000;
 inline constexpr std::uint32_t kFrameBits = 0x00CF0000;  // Title bar, menu, sizing and its boxes.
 inline constexpr std::uint32_t kTitleBarWithCloseBox = 0x00C80000;
+inline constexpr std::uint32_t kTabStop = 0x00010000;
+inline constexpr std::uint32_t kButtonKindBits = 0x0F;
 inline constexpr std::uint32_t kDefaultButton = 0x01;
+inline constexpr std::uint32_t kOptionButton = 0x09;
 // Extended ones.
 inline constexpr std::uint32_t kDialogFrame = 0x01;
 inline constexpr std::uint32_t kTopmost = 0x08;
